@@ -10,7 +10,6 @@
 #include <utility>
 
 #include <dlfcn.h>
-#include <pthread.h>
 #include <share.h>
 #include <shlobj.h>
 #include <unistd.h>
@@ -275,6 +274,15 @@ FARPROC GetProcAddress(HMODULE module, const char* name) {
     return fails("GetProcAddress", name) ? nullptr : reinterpret_cast<FARPROC>(dlsym(module, name));
 }
 
+void AcquireSRWLockExclusive(SRWLOCK* lock) {
+    fails("lock"); // Only announced: this call has no way to fail.
+    lock->lock();
+}
+
+void ReleaseSRWLockExclusive(SRWLOCK* lock) {
+    lock->unlock();
+}
+
 DWORD GetCurrentProcessId() {
     return static_cast<DWORD>(getpid());
 }
@@ -296,7 +304,7 @@ int localtime_s(std::tm* out, const std::time_t* time) {
     return localtime_r(time, out) == nullptr ? errno : 0;
 }
 
-// The native library, and nothing else, is linked so that these three take the runtime's place.
+// The native library, and nothing else, is linked so that these two take the runtime's place.
 extern "C" {
 
 void* __wrap__Znwm(std::size_t size) {
@@ -305,9 +313,5 @@ void* __wrap__Znwm(std::size_t size) {
 
 void* __wrap_calloc(std::size_t count, std::size_t size) {
     return fails("calloc") ? nullptr : std::calloc(count, size);
-}
-
-int __wrap_pthread_mutex_lock(pthread_mutex_t* mutex) {
-    return fails("lock") ? ENOMEM : pthread_mutex_lock(mutex);
 }
 }

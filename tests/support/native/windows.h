@@ -4,12 +4,14 @@
 
 #include <cstdint>
 #include <ctime>
+#include <mutex>
 
 using BOOL = int;
 using DWORD = std::uint32_t;
 using HANDLE = void*;
 using HMODULE = struct loaded_module*;
 using FARPROC = void (*)();
+using SRWLOCK = std::mutex;
 
 constexpr BOOL FALSE = 0;
 constexpr DWORD MAX_PATH = 260;
@@ -45,6 +47,9 @@ HMODULE LoadLibraryExW(const wchar_t* path, HANDLE file, DWORD flags);
 HMODULE GetModuleHandleW(const wchar_t* path);
 DWORD GetModuleFileNameW(HMODULE module, wchar_t* out, DWORD size);
 FARPROC GetProcAddress(HMODULE module, const char* name);
+
+void AcquireSRWLockExclusive(SRWLOCK* lock);
+void ReleaseSRWLockExclusive(SRWLOCK* lock);
 
 DWORD GetCurrentProcessId();
 DWORD GetCurrentThreadId();
