@@ -14,17 +14,6 @@
 namespace vomar {
 namespace {
 
-constinit std::atomic<dylib_loader*> dylib_loader_ptr = nullptr;
-
-// Threads that race here all end up with the first one's loader.
-void create_dylib_loader() {
-    auto loader = std::make_unique<dylib_loader>();
-    dylib_loader* none = nullptr;
-    if (dylib_loader_ptr.compare_exchange_strong(none, loader.get())) {
-        static_cast<void>(loader.release());
-    }
-}
-
 // A relative folder would name another one once the current folder is switched.
 std::string absolute_version_path() {
     std::string dir = resolve_version_path();
@@ -102,16 +91,11 @@ HMODULE dylib_loader::load_dylib(const std::string& path, std::string& error) {
     return module;
 }
 
-dylib_loader& dylib_loader_instance() {
-    if (dylib_loader_ptr == nullptr) {
-        create_dylib_loader();
-    }
-    return *dylib_loader_ptr;
-}
-
-HMODULE loaded_core_module() {
-    dylib_loader& loader = dylib_loader_instance();
-    return loader.ensure_loaded() ? loader.core_module.load() : nullptr;
+dylib_loader& create_dylib_loader() {
+    auto loader = std::make_unique<dylib_loader>();
+    dylib_loader* first = nullptr;
+    return dylib_loader_ptr.compare_exchange_strong(first, loader.get()) ? *loader.release()
+                                                                         : *first;
 }
 
 HMODULE loaded_hollrune_module() {

@@ -45,12 +45,24 @@ private:
     std::atomic<bool> loaded = false;
 };
 
+inline constinit std::atomic<dylib_loader*> dylib_loader_ptr = nullptr;
+
+// Sets dylib_loader_ptr. Threads that race here all get the first one's loader.
+dylib_loader& create_dylib_loader();
+
 // Created on first use and never destroyed.
-dylib_loader& dylib_loader_instance();
+inline dylib_loader& dylib_loader_instance() {
+    dylib_loader* loader = dylib_loader_ptr;
+    return loader != nullptr ? *loader : create_dylib_loader();
+}
 
 // Each runs ensure_loaded, and gives null or "" unless both libraries are loaded. What they give
-// stays valid for the life of the process.
-HMODULE loaded_core_module();
+// stays valid for the life of the process. The first is inline because every forwarded call needs
+// it.
+inline HMODULE loaded_core_module() {
+    dylib_loader& loader = dylib_loader_instance();
+    return loader.ensure_loaded() ? loader.core_module.load() : nullptr;
+}
 HMODULE loaded_hollrune_module();
 std::string_view current_version_path();
 
