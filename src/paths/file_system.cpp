@@ -3,6 +3,7 @@
 #include "paths/normalize.h"
 #include "paths/text_conversion.h"
 
+#include <algorithm>
 #include <array>
 
 #include <share.h>
@@ -16,11 +17,9 @@ struct search_closer {
 };
 using folder_search = std::unique_ptr<void, search_closer>;
 
-// No longer path can exist, yet resolving one, level by level or at once, can take minutes.
-constexpr std::size_t longest_path = 32'767;
-
-// Empty for a path that is not worth a call.
+// Empty for a path longer than any that can exist, which the system may take minutes to resolve.
 std::wstring windows_path(std::string_view path) {
+    constexpr std::size_t longest_path = 32'767;
     std::wstring wide = utf8_to_wide(normalize_path(path));
     if (wide.size() > longest_path) {
         wide.clear();
@@ -106,7 +105,9 @@ bool list_dir_entries(int depth, std::string_view dir, std::vector<std::string>*
 
 bool make_dirs(std::string_view path) {
     const std::string dir = normalize_dir_path(path);
-    if (utf8_to_wide(dir).size() > longest_path) {
+    // Each level is resolved from the start, so thousands of "../" would stall the host.
+    // No path that fits MAX_PATH has more levels than this.
+    if (std::count(dir.begin(), dir.end(), '/') > MAX_PATH / 2) {
         return false;
     }
     for (auto end = dir.find('/'); end != std::string::npos; end = dir.find('/', end + 1)) {

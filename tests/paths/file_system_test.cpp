@@ -80,11 +80,11 @@ TEST_F(file_system, makes_every_missing_level_until_a_file_is_in_the_way) {
     EXPECT_FALSE(make_dirs("été/file/below"));
 }
 
-TEST_F(file_system, a_path_longer_than_windows_allows_is_refused_outright) {
-    const std::string endless = repeated("../", 11'000);
-    ASSERT_FALSE(is_dir(endless));
-    EXPECT_FALSE(make_dirs("first/" + endless));
+TEST_F(file_system, absurdly_long_or_deep_paths_are_refused_outright) {
+    EXPECT_FALSE(is_dir(repeated("../", 11'000)));
+    EXPECT_FALSE(make_dirs("first/" + repeated("../", 130)));
     EXPECT_FALSE(exists("first"));
+    EXPECT_TRUE(make_dirs("first/" + repeated("../", 129)));
 }
 
 } // namespace
