@@ -14,6 +14,10 @@ TEST_F(loading_faults, a_current_folder_of_any_length_is_restored) {
     make_folder(dir);
     enter_folder(dir);
     const std::wstring before = current_folder();
+    on_event([](const event&) {
+        EXPECT_EQ(current_folder(), LR"(C:\opt\iru-quor\1.0)");
+        return 0;
+    });
     EXPECT_NE(API(vo_api_dylib_hollrune)(), nullptr);
     EXPECT_EQ(current_folder(), before);
 }

@@ -121,12 +121,14 @@ TEST_F(loading, a_share_stays_the_current_folder) {
 
 TEST_F(loading, error_dialogs_are_off_during_the_loads_and_only_then) {
     install("current");
+    static constexpr DWORD host_mode = 0x8000;
+    SetThreadErrorMode(host_mode, nullptr);
     on_event([](const event&) {
-        EXPECT_EQ(GetThreadErrorMode(), DWORD{SEM_FAILCRITICALERRORS});
+        EXPECT_EQ(GetThreadErrorMode(), host_mode | SEM_FAILCRITICALERRORS);
         return 0;
     });
     EXPECT_EQ(loaded_from(), version_dir);
-    EXPECT_EQ(GetThreadErrorMode(), 0U);
+    EXPECT_EQ(GetThreadErrorMode(), host_mode);
 }
 
 TEST_F(loading, a_call_from_a_library_that_is_loading_gets_its_fallback) {
