@@ -12,10 +12,13 @@
  *
  * Threads.   Any thread may call any function, also from a callback. Outside a fallback,
  *            the platform chooses when and on which thread a callback runs: possibly before the
- *            call returns. Do not call from DllMain, and do not unload with a request open.
+ *            call returns. Do not call from DllMain.
  *
- * Callbacks. May be null; the library never calls a null one. Texts and records given to a callback
- *            are valid only while it runs, so copy what you keep.
+ * Unloading. Load the library once and keep it. It releases nothing when it is unloaded, not even
+ *            its log file, and an answer to a request that is still open would crash the host.
+ *
+ * Callbacks. The library never calls a null one, but may pass it on to the platform as null. Texts
+ *            and records given to a callback are valid only while it runs: copy what you keep.
  *
  * ctx.       Any value, null included; it comes back as the callback's first argument.
  *            USE A DISTINCT ctx FOR EACH OPEN REQUEST. Where the library bridges between the two
@@ -193,8 +196,8 @@ char* vo_api_version(void);
 /* The same version as a static text: never release it. */
 const char* quor_lib_version(void);
 
-/* The version folder that the platform was loaded from: UTF-8, with '/' as the separator and at the
- * end. Fallback: "". */
+/* The version folder of the attempt that completed the load: UTF-8, with '/' as the separator and
+ * at the end. Fallback: "". */
 char* vo_api_path_version(void);
 
 /* The platform's data path, as the platform words it. Fallback: "". */
