@@ -10,9 +10,9 @@
  *            returns. "The error result" is status 3, code "E69001", a message that says what is
  *            missing (or that memory ran out), and "" as data.
  *
- * Threads.   Any thread may call any function, also from a callback. Outside a fallback,
- *            the platform chooses when and on which thread a callback runs: possibly before the
- *            call returns. Do not call from DllMain.
+ * Threads.   Any thread may call any function, also from a callback. Outside a fallback, the
+ *            platform chooses when and on which thread a callback runs: possibly before the call
+ *            returns. Do not call from DllMain.
  *
  * Unloading. Load the library once and keep it. It releases nothing when it is unloaded, not even
  *            its log file, and an answer to a request that is still open would crash the host.

@@ -57,8 +57,7 @@ inline dylib_loader& dylib_loader_instance() {
 }
 
 // Each runs ensure_loaded, and gives null or "" unless both libraries are loaded. What they give
-// stays valid for the life of the process. The first is inline because every forwarded call needs
-// it.
+// stays valid for the life of the process. The first is inline: every forwarded call runs it.
 inline HMODULE loaded_core_module() {
     dylib_loader& loader = dylib_loader_instance();
     return loader.ensure_loaded() ? loader.core_module.load() : nullptr;
