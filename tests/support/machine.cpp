@@ -1,8 +1,8 @@
 #include "support/machine.h"
 
-#include <cstdio>
 #include <fstream>
 #include <latch>
+#include <regex>
 #include <sstream>
 #include <thread>
 #include <utility>
@@ -85,12 +85,11 @@ texts printed_by(const std::function<void()>& action) {
 }
 
 texts logged(const std::string& file) {
-    constexpr const char* prefix = "[%*4d-%*2d-%*2d %*2d:%*2d:%*2d:%*3d][P%*d T%*d]%n";
+    const std::regex prefix(R"(^\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d:\d{3}\]\[P\d+ T\d+\])");
     texts messages = lines_of(read_file(file));
     for (std::string& line : messages) {
-        int length = 0;
-        std::sscanf(line.c_str(), prefix, &length);
-        line = length > 0 ? line.substr(static_cast<std::size_t>(length)) : "no prefix: " + line;
+        std::smatch match;
+        line = std::regex_search(line, match, prefix) ? match.suffix() : "no prefix: " + line;
     }
     return messages;
 }
