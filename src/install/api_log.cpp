@@ -19,12 +19,24 @@ namespace {
 
 constinit slim_mutex api_log_mutex;
 
-// Once open, never closed, moved or rotated.
-constinit std::FILE* api_log_file = nullptr;
+// Once open, it stays where it is until the library is unloaded. Not a stream: the host shares our
+// C runtime, and can close that runtime's streams or change their default mode.
+constinit HANDLE api_log_file = nullptr;
 
-file_stream open_api_log() {
+HANDLE open_api_log() {
     const std::string dir = data_root_path() + "vomar/log/";
-    return make_dirs(dir) ? open_file_utf8(dir + "vomar-api.vlog", "a+") : nullptr;
+    return make_dirs(dir) ? open_for_append(dir + "vomar-api.vlog") : nullptr;
+}
+
+std::string with_crlf(std::string_view text) {
+    std::string result;
+    for (const char byte : text) {
+        if (byte == '\n') {
+            result += '\r';
+        }
+        result += byte;
+    }
+    return result;
 }
 
 } // namespace
@@ -56,15 +68,22 @@ void write_api_log(std::string_view message) {
 
     const std::scoped_lock lock(api_log_mutex);
     if (api_log_file == nullptr) {
-        api_log_file = open_api_log().release();
+        api_log_file = open_api_log();
     }
     if (api_log_file == nullptr) {
         return;
     }
     const std::string line =
-        log_line_prefix(std::chrono::system_clock::now()).append(message) + '\n';
-    std::fwrite(line.data(), 1, line.size(), api_log_file);
-    std::fflush(api_log_file);
+        with_crlf(log_line_prefix(std::chrono::system_clock::now()).append(message) + '\n');
+    DWORD written = 0;
+    WriteFile(api_log_file, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+}
+
+void close_api_log() noexcept {
+    if (api_log_file != nullptr) {
+        CloseHandle(api_log_file);
+        api_log_file = nullptr;
+    }
 }
 
 } // namespace vomar

@@ -18,4 +18,7 @@ std::string log_line_prefix(std::chrono::system_clock::time_point time);
 // printed, and the next call tries again.
 void write_api_log(std::string_view message);
 
+// For unloading only: it takes no lock, because no call may be running then.
+void close_api_log() noexcept;
+
 } // namespace vomar

@@ -7,7 +7,6 @@
 #include <array>
 
 #include <share.h>
-#include <windows.h>
 
 namespace vomar {
 namespace {
@@ -45,6 +44,16 @@ file_stream open_file_utf8(std::string_view path, std::string_view mode) {
         return nullptr;
     }
     return file_stream(_wfsopen(wide.c_str(), utf8_to_wide(mode).c_str(), _SH_DENYNO));
+}
+
+HANDLE open_for_append(std::string_view path) {
+    const std::wstring wide = windows_path(path);
+    if (wide.empty()) {
+        return nullptr;
+    }
+    HANDLE file = CreateFileW(wide.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return file != INVALID_HANDLE_VALUE ? file : nullptr;
 }
 
 std::string read_file_all(std::string_view path) {

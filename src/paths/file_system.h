@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include <windows.h>
+
 namespace vomar {
 
 struct file_closer {
@@ -17,6 +19,10 @@ using file_stream = std::unique_ptr<std::FILE, file_closer>;
 
 // Opens with an fopen mode, and denies other openers nothing.
 file_stream open_file_utf8(std::string_view path, std::string_view mode);
+
+// A handle, for the caller to close, whose every write goes to the end of the file. Creates a
+// missing file, and lets others read and write it.
+HANDLE open_for_append(std::string_view path);
 
 // Every byte of the file, or "" unless all of it could be read.
 std::string read_file_all(std::string_view path);

@@ -32,8 +32,15 @@ TEST_F(api_log, appends_each_message_as_it_is_and_echoes_it) {
     EXPECT_THAT(output, ElementsAre("100%s %n été", ini_file, "", "a", "c", "d"));
     EXPECT_THAT(logged(), ElementsAre("no prefix: earlier", "100%s %n été", "", "a\0b"s, "c",
                                       "no prefix: d"));
-    EXPECT_THAT(read_file(log_file),
-                testing::EndsWith("]c"s + text_line_end + "d" + text_line_end));
+    EXPECT_THAT(read_file(log_file), testing::EndsWith("]c\r\nd\r\n"));
+}
+
+TEST_F(api_log, a_line_goes_to_the_end_of_what_another_writer_left) {
+    write_api_log("replaced");
+    const std::string theirs = repeated("longer than our line ", 10);
+    write_file(log_file, theirs + "\n");
+    write_api_log("ours");
+    EXPECT_THAT(logged(), ElementsAre("no prefix: " + theirs, "ours"));
 }
 
 TEST_F(api_log, opens_under_the_data_root_of_the_ini_and_stays_there) {
@@ -50,6 +57,11 @@ TEST_F(api_log, a_log_that_cannot_be_opened_is_tried_again) {
     write_file(app_data_dir + "vomar"s);
     EXPECT_THAT(printed_by([] { write_api_log("lost"); }), ElementsAre("lost", ini_file));
     remove_path(app_data_dir + "vomar"s);
+
+    make_folder(log_file);
+    EXPECT_THAT(printed_by([] { write_api_log("lost too"); }), ElementsAre("lost too", ini_file));
+    remove_path(log_file);
+
     write_api_log("kept");
     EXPECT_THAT(logged(), ElementsAre("kept"));
 }

@@ -31,4 +31,18 @@ TEST_F(install_faults, without_shell_folders_the_current_folder_serves) {
     EXPECT_THAT(logged("C:/work/vomar/log/vomar-api.vlog"), ElementsAre("here"));
 }
 
+TEST_F(install_faults, a_log_line_is_one_write_and_a_failed_one_loses_only_that_line) {
+    int writes = 0;
+    layer::should_fail = [&](std::string_view call, const std::string&) {
+        return call == "WriteFile" && ++writes == 1;
+    };
+    const texts output = printed_by([] {
+        write_api_log("lost");
+        write_api_log("kept\nwhole");
+    });
+    EXPECT_THAT(output, ElementsAre("lost", ini_file, "kept", "whole"));
+    EXPECT_THAT(logged(), ElementsAre("kept", "no prefix: whole"));
+    EXPECT_EQ(writes, 2);
+}
+
 } // namespace

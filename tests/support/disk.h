@@ -9,14 +9,12 @@ constexpr const char* app_data_dir = "C:/users/zoë/AppData/Roaming/";
 
 #ifdef _WIN32
 constexpr const char* host_dir = "Z:" TEST_BIN_DIR "/";
-constexpr const char* text_line_end = "\r\n";
 
 inline std::filesystem::path on_disk(const std::string& path) {
     return std::u8string(path.begin(), path.end());
 }
 #else
 constexpr const char* host_dir = "C:/host/";
-constexpr const char* text_line_end = "\n";
 
 // Where std::filesystem finds what a UTF-8 Windows path names.
 std::filesystem::path on_disk(const std::string& path);

@@ -178,6 +178,24 @@ std::FILE* _wfsopen(const wchar_t* path, const wchar_t* mode, int) {
                : stream;
 }
 
+// Only ever for appending.
+HANDLE CreateFileW(const wchar_t* path, DWORD, DWORD, void*, DWORD, DWORD, HANDLE) {
+    std::FILE* file = std::fopen(target("CreateFileW", path).c_str(), "a");
+    return file != nullptr ? file : INVALID_HANDLE_VALUE;
+}
+
+BOOL WriteFile(HANDLE file, const void* bytes, DWORD count, DWORD* written, void*) {
+    if (fails("WriteFile", {static_cast<const char*>(bytes), count})) {
+        return FALSE;
+    }
+    *written = static_cast<DWORD>(write(fileno(static_cast<std::FILE*>(file)), bytes, count));
+    return *written == count;
+}
+
+BOOL CloseHandle(HANDLE file) {
+    return std::fclose(static_cast<std::FILE*>(file)) == 0;
+}
+
 DWORD GetFileAttributesW(const wchar_t* path) {
     return attributes_of(target("GetFileAttributesW", path));
 }

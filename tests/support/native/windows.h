@@ -18,6 +18,11 @@ constexpr DWORD MAX_PATH = 260;
 constexpr unsigned CP_UTF8 = 65001;
 constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFF;
 constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x10;
+constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
+constexpr DWORD FILE_APPEND_DATA = 4;
+constexpr DWORD FILE_SHARE_READ = 1;
+constexpr DWORD FILE_SHARE_WRITE = 2;
+constexpr DWORD OPEN_ALWAYS = 4;
 constexpr DWORD LOAD_WITH_ALTERED_SEARCH_PATH = 8;
 constexpr DWORD SEM_FAILCRITICALERRORS = 1;
 #define INVALID_HANDLE_VALUE (reinterpret_cast<HANDLE>(-1))
@@ -31,6 +36,11 @@ int MultiByteToWideChar(unsigned page, DWORD flags, const char* text, int count,
                         int size);
 int WideCharToMultiByte(unsigned page, DWORD flags, const wchar_t* text, int count, char* out,
                         int size, const char* replacement, BOOL* replaced);
+
+HANDLE CreateFileW(const wchar_t* path, DWORD access, DWORD sharing, void* security, DWORD creation,
+                   DWORD attributes, HANDLE model);
+BOOL WriteFile(HANDLE file, const void* bytes, DWORD count, DWORD* written, void* overlapped);
+BOOL CloseHandle(HANDLE file);
 
 DWORD GetFileAttributesW(const wchar_t* path);
 BOOL CreateDirectoryW(const wchar_t* path, void* security);
