@@ -7,15 +7,18 @@
  *
  * Fallbacks. When the platform is missing, or too old to know a call, the call gives the fallback
  *            named below. A fallback runs its callback once, on the calling thread, before the call
- *            returns. "The error result" is status 3, code "E69001", a message that says what is
- *            missing (or that memory ran out), and "" as data.
+ *            returns. "The error result" is status 3, code "E69001", a message, and "" as data. The
+ *            message names the library that did not load, or only the version folder when the
+ *            platform lacks the call, or says that memory ran out.
  *
  * Threads.   Any thread may call any function, also from a callback. Outside a fallback, the
  *            platform chooses when and on which thread a callback runs: possibly before the call
  *            returns. Do not call from DllMain.
  *
- * Unloading. Load the library once and keep it. It releases nothing when it is unloaded, not even
- *            its log file, and an answer to a request that is still open would crash the host.
+ * Unloading. Never while a call is running or a request is open: the answer would crash the host.
+ *            FreeLibrary closes the log, and the library may be loaded again. The platform's
+ *            libraries stay loaded, and under 1 KiB of heap stays allocated for each load.
+ *            At process exit the library closes and frees nothing.
  *
  * Callbacks. The library never calls a null one, but may pass it on to the platform as null. Texts
  *            and records given to a callback are valid only while it runs: copy what you keep.
