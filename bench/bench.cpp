@@ -109,7 +109,7 @@ bool version_choice() {
     const auto [attempt, attempt_one, bare, bare_one] =
         medians(1, attempt_in(many), attempt_in(one), bare_in(many), bare_in(one));
     report("choosing among 300 version folders", {attempt - attempt_one, bare - bare_one});
-    report("  the whole load attempt around that choice", {attempt, bare});
+    report("  the whole load attempt (bare: listing alone)", {attempt, bare});
     return !loaded;
 }
 
