@@ -76,12 +76,7 @@ TEST_F(dll_main, unloading_after_a_logged_failure_leaves_nothing) {
 
 TEST_F(dll_main, unloading_after_an_answered_request_leaves_only_the_platform) {
     install("older"); // The request passes through both registries.
-    on_event([](const event& happened) {
-        if (!happened.arguments.empty()) {
-            answer(happened);
-        }
-        return 0;
-    });
+    answer_inside_the_call();
     expect_nothing_left_by([](HMODULE library) {
         expect_answer(library, "-7|code|message|data");
         take_events();

@@ -55,13 +55,6 @@ protected:
         return std::to_string(ctx) + (legacy_host ? " record" : " result") + " -7|code|message|" +
                data;
     }
-
-    static void answer_inside_the_call() {
-        on_event([](const event& asked) {
-            answer(asked);
-            return 0;
-        });
-    }
 };
 
 TEST_P(conventions, a_callback_that_runs_inside_the_call_may_ask_again_with_its_ctx) {

@@ -51,12 +51,7 @@ TEST_P(memory_runs_out, a_request_is_answered_once_and_the_next_one_is_unharmed)
     if (!served) {
         write_file(version_dir + core_file, "corrupt");
     }
-    on_event([](const event& happened) {
-        if (!happened.arguments.empty()) {
-            answer(happened);
-        }
-        return 0;
-    });
+    answer_inside_the_call();
     const auto init = API(vomar_init);
     const std::string usual = served ? "-7|code|message|data" : no_core(version_dir);
 

@@ -102,6 +102,15 @@ void answer(const event& request, const std::string& data) {
     }
 }
 
+void answer_inside_the_call() {
+    on_event([](const event& happened) {
+        if (!happened.arguments.empty()) {
+            answer(happened);
+        }
+        return 0;
+    });
+}
+
 void on_result(void* ctx, int32_t status, const char* code, const char* message, const char* data) {
     note_answer(ctx, "result " + values_of({status, code, message, data}));
 }

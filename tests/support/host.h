@@ -48,6 +48,9 @@ texts take_event_names();
 // Answers a life-cycle request in its convention, with "-7|code|message|" and `data`.
 void answer(const event& request, const std::string& data = "data");
 
+// Has the platform answer each later request before its entry point returns.
+void answer_inside_the_call();
+
 // ---- The host's callbacks ----
 // Each notes its call as "CTX KIND VALUES", followed by " elsewhere" off the test's own thread.
 
